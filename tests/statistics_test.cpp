@@ -1,0 +1,36 @@
+#include "estimator/cases/statistics.h"
+
+#include <gtest/gtest.h>
+
+namespace cases {
+namespace {
+
+TEST(MeanAndVariance, WeighByCountAndDivideByTheTotalLessOne) {
+  const auto [XMEAN, XVAR] = MEANVR(std::vector{1.0, 2.0, 3.0}, std::vector{1, 2, 1});
+  EXPECT_EQ(XMEAN, 2);
+  EXPECT_EQ(XVAR, 2.0F / 3);
+}
+
+TEST(MeanAndVariance, KeepTheRoundingOfSinglePrecisionSums) {
+  // 4097² = 16785409 is stored as 16785408, so the variance is not the exact 8392704.5.
+  EXPECT_EQ(MEANVR(std::vector{0.0, 4097.0}, std::vector{1, 1}).XVAR, 8392704);
+}
+
+TEST(MeanAndVariance, SurviveCancellationAndOverflow) {
+  const std::vector N{1, 1, 1, 1, 1};
+  EXPECT_FLOAT_EQ(MEANVR(std::vector{10000.1, 10000.2, 10000.3, 10000.4, 10000.5}, N).XVAR, 0.025F);
+  EXPECT_EQ(MEANVR(std::vector{1987.0F, 1988.0F, 1989.0F, 1990.0F, 1991.0F}, N).XVAR, 2.5);
+
+  const auto [XMEAN, XVAR] = MEANVR(std::vector(5, 3e38F), N);
+  EXPECT_EQ(XMEAN, 3e38F);
+  EXPECT_EQ(XVAR, 0);
+}
+
+TEST(NoVariance, MeansThatNoValueDiffers) {
+  EXPECT_TRUE(NOVAR({}));
+  EXPECT_TRUE(NOVAR(std::vector{0.0, -0.0, 0.0}));
+  EXPECT_FALSE(NOVAR(std::vector{1.0, 1.0, 1 + 0x1p-52}));
+}
+
+}  // namespace
+}  // namespace cases

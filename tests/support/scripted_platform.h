@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace support {
+
+/// A machine in memory, with a script for its keyboard and a clock that stands still.
+class ScriptedPlatform final : public platform::Platform {
+ public:
+  explicit ScriptedPlatform(std::string typed = "") : typed_(std::move(typed)) {}
+
+  std::unique_ptr<platform::Stream> open(const platform::Location& location,
+                                         platform::Direction direction) override;
+  std::optional<platform::FileIdentity> identify(const platform::Location& location) const override;
+  std::string command_line() const override { return arguments_; }
+  platform::TimeOfDay time_of_day() const override { return {10, 30, 15, 50}; }
+
+  /// The content of a file, which this creates, or all that a device has been sent.
+  std::string& operator[](const platform::Location& location) { return contents_[location]; }
+  std::string& screen() { return contents_[platform::Device::Console]; }
+  bool was_read(const platform::Location& location) const { return read_.contains(location); }
+
+  void set_arguments(std::string arguments) { arguments_ = std::move(arguments); }
+
+  /// Called before each write and, with no bytes, before each close. It may throw to fail them.
+  using Hook = std::function<void(const platform::Location&, std::string_view bytes)>;
+  void before_output(Hook hook) { hook_ = std::move(hook); }
+
+ private:
+  std::string typed_;
+  std::string arguments_;
+  std::map<platform::Location, std::string> contents_;
+  std::set<platform::Location> read_;
+  Hook hook_ = [](const platform::Location&, std::string_view) {};
+};
+
+}  // namespace support
