@@ -1,6 +1,7 @@
 #include "platform/posix_platform.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -52,8 +54,7 @@ class DescriptorStream final : public Stream {
   }
 
   std::size_t read(std::span<char> buffer) override {
-    return static_cast<std::size_t>(
-        checked([&] { return ::read(descriptor_, buffer.data(), buffer.size()); }));
+    return transfer(POLLIN, [&] { return ::read(descriptor_, buffer.data(), buffer.size()); });
   }
 
   // A terminal that has hung up no longer answers this request, and one that does not edit lines
@@ -65,9 +66,8 @@ class DescriptorStream final : public Stream {
 
   void write(std::string_view bytes) override {
     while (!bytes.empty()) {
-      const auto written =
-          checked([&] { return ::write(descriptor_, bytes.data(), bytes.size()); });
-      bytes.remove_prefix(static_cast<std::size_t>(written));
+      bytes.remove_prefix(
+          transfer(POLLOUT, [&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
     }
   }
 
@@ -78,6 +78,17 @@ class DescriptorStream final : public Stream {
   }
 
  private:
+  /// Reads or writes. Whoever started the program may have left the stream in a mode in which it
+  /// does not wait by itself, so this waits for `readiness`.
+  std::size_t transfer(short readiness, const std::function<ssize_t()>& call) const {
+    return static_cast<std::size_t>(checked([&] {
+      pollfd request{descriptor_, readiness, 0};
+      ssize_t count = call();
+      while (count < 0 && errno == EAGAIN && ::poll(&request, 1, -1) >= 0) count = call();
+      return count;
+    }));
+  }
+
   int descriptor_;
   bool must_close_;
 };
