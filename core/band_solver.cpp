@@ -30,7 +30,7 @@ bool factor_and_substitute(double PWT, std::size_t n, Band& BAND, Coefficients& 
     double z = 0;
   };
 
-  const double C1 = 6 * (1 - PWT);
+  const double C1 = penalty_factor(PWT);
   const Column& H = BAND.H;
   Row above;
   Row two_above;

@@ -49,6 +49,9 @@ struct Coefficients {
   Column QU;    ///< Q·USOL
 };
 
+/// C1, the factor of Q'D²Q in B, and of D²·Q·USOL in the residuals.
+constexpr double penalty_factor(double PWT) { return 6 * (1 - PWT); }
+
 /// Sets up H, Q'D²Q and `QTY`. Needs from 3 to NMAX points.
 void QBAND(const WeightedPoints& points, Band& BAND, Column& QTY);
 

@@ -36,7 +36,7 @@ double invert_central_band(std::size_t n, double C1, Band& BAND) {
 
 /// (Q·S·Q')(r,r) for an inner point r. QL, QM and QR are the left, middle and right entries of row
 /// r of Q.
-double inner_product_of_row(const Band& BAND, std::size_t r) {
+double QSQ_diagonal(const Band& BAND, std::size_t r) {
   const auto& [diagonal, first, second] = BAND.S;
   const double QL = 1 / BAND.H[r - 1];
   const double QR = 1 / BAND.H[r];
@@ -59,7 +59,7 @@ Influence HATDIA(Band& BAND, std::span<const double> DY, double C1, std::span<do
   };
   HDIAG[0] = end_leverage(0, 1, 1 / BAND.H[0]);
   for (std::size_t r = 1; r < n - 1; ++r) {
-    HDIAG[r] = 1 - C1 * square(DY[r]) * inner_product_of_row(BAND, r);
+    HDIAG[r] = 1 - C1 * square(DY[r]) * QSQ_diagonal(BAND, r);
   }
   HDIAG[n - 1] = end_leverage(n - 1, n - 2, 1 / BAND.H[n - 2]);
 

@@ -25,7 +25,7 @@ double SmoothingSpline::SMTHS(double LAMBDA, const WeightedPoints& points, std::
 
   const double stiffness = static_cast<double>(NPTS) * LAMBDA;
   const double PWT = 1 / (stiffness + 1);
-  const double C1 = 6 * (1 - PWT);
+  const double C1 = penalty_factor(PWT);
 
   // Without a penalty the spline interpolates, even where the bands would overflow.
   if (C1 == 0) {

@@ -115,6 +115,7 @@ void write_summary(const Unit& results, const Tally& tally, const Grid& grid, in
                 " Total number of failures =                          ", NLOW + NCRASH + NDEGEN);
 }
 
+// YHAT0 and the Normal bands are single precision, and so show at most seven digits.
 void write_bands(const Unit& results, const Study& study, std::span<const float> YHAT0,
                  const ReplicateSums& sums) {
   const core::Model MODEL = study.settings.MODEL;
@@ -139,10 +140,11 @@ void BOOTSE(const Unit& console, const Unit& results, Study& study, BootstrapSam
   Tally tally;
   ReplicateSums sums(study.data.X.size());
   for (int IREP = 1; IREP <= NBOOT; ++IREP) {
-    do {
+    sampler.BOOTY(study);
+    while (!fit_replicate(study, grid, tally)) {
       stop_if_too_many_lost(console, tally, NBOOT);
       sampler.BOOTY(study);
-    } while (!fit_replicate(study, grid, tally));
+    }
     sums.add(study.is_normal() ? study.fit.YHAT : study.fit.ETA);
     console.write("(1X,I4)", IREP);
   }

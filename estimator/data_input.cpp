@@ -11,6 +11,12 @@ using recordio::CasesRead;
 using recordio::Console;
 using recordio::Unit;
 
+/// The structure of a data file, numbered as the user answers.
+enum class Layout {
+  Pair = 1,  ///< X Y
+  Trio = 2,  ///< X Y N
+};
+
 const recordio::Question kLayoutQuestion{
     "(/A//A/A/A/A//A/A\\)",
     {" File may be structured in one of two ways:",
@@ -75,7 +81,7 @@ Cases RDDATA(recordio::RecordFormatter& formatter) {
   if (const auto out_of_order = cases::first_case_out_of_order(data.X)) {
     console.write("(/A,I4)", " Data need sorting, case#", *out_of_order);
     console.write("(A)", "         wait .....");
-    SORTXY(data, LAYOUT);
+    SORTXY(data);
     write_sorted_data(formatter, data, LAYOUT);
     console.write("(A)", " Sorted data written to file -DATA.SRT");
   }

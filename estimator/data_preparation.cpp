@@ -8,16 +8,11 @@ namespace estimator {
 
 // Not std::sort: the order among equal X shows in the sorted-data file, and decides the rounding of
 // the merged means.
-void SORTXY(Cases& data, Layout LAYOUT) {
+void SORTXY(Cases& data) {
   auto& [X, Y, N] = data;
   for (std::size_t i = 0; i < X.size(); ++i) {
     for (std::size_t j = i + 1; j < X.size(); ++j) {
-      if (X[i] <= X[j]) continue;
-      if (LAYOUT == Layout::Pair) {
-        cases::SWAPXY(X, Y, i, j);
-      } else {
-        cases::SWAPXYN(X, Y, N, i, j);
-      }
+      if (X[i] > X[j]) cases::SWAPXYN(X, Y, N, i, j);
     }
   }
 }

@@ -7,12 +7,6 @@
 
 namespace estimator {
 
-/// The structure of a data file, numbered as the user answers.
-enum class Layout {
-  Pair = 1,  ///< X Y
-  Trio = 2,  ///< X Y N
-};
-
 /// Parallel arrays with an entry for each case or, after GROUPX, for each point.
 struct Cases {
   std::vector<double> X;  ///< trait value
@@ -23,10 +17,11 @@ struct Cases {
 };
 
 /// Sorts the cases by X.
-void SORTXY(Cases& data, Layout LAYOUT);
+void SORTXY(Cases& data);
 
 /// Merges sorted cases with equal X into points. A count below 1 is taken as 1, the counts are
-/// summed and Y is their weighted mean. Without any case there is still one point, of count 0.
+/// summed and Y is their weighted mean. Without any case there is still one point, of count 0,
+/// so an empty file is reported as one X-value and then stops the run for want of variance.
 Cases GROUPX(const Cases& data);
 
 }  // namespace estimator

@@ -54,7 +54,7 @@ void end_unless_fit_is_possible(const Console& console, const Cases& data) {
 Cases read_data(recordio::RecordFormatter& formatter) {
   const Unit file = recordio::open_data_file(formatter);
   Cases data;
-  recordio::announce_cases(
+  recordio::confirm_cases_or_end(
       Console(formatter), recordio::read_cases(file, NMAX, data.X, data.N, data.Y),
       " Error when reading data from input file, line # = ", " observations read for 3 variables");
   return data;

@@ -3,7 +3,8 @@
 //
 // A block is a run of cases whose fitted values are equal. Wherever two neighbouring blocks are out
 // of order, both take their weighted mean, until none are. The means are held in single precision,
-// so the order of the merges and of each sum is part of the result.
+// so the order of the merges and of each sum is part of the result. Each merge sums rounded means
+// again, so a block that grows case by case to hundreds drifts; the user's guide warns of it.
 #pragma once
 
 #include <span>

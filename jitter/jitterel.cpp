@@ -15,7 +15,7 @@ const recordio::Question kErrorQuestion{
 Cases read_data(recordio::RecordFormatter& formatter) {
   const recordio::Unit file = recordio::open_data_file(formatter);
   Cases data;
-  recordio::announce_cases(
+  recordio::confirm_cases_or_end(
       recordio::Console(formatter), recordio::read_cases(file, NMAX, data.X, data.Y),
       " Error when reading data from input file, line# = ", " observations read for 2 variables");
   return data;

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 TEST(DataPreparation, SortsTiesIntoTheOrderOfTheExchangeSort) {
   Cases data{{3, 3, 1}, {10, 20, 30}, {1, 2, 3}};
-  SORTXY(data, Layout::Trio);
+  SORTXY(data);
   EXPECT_THAT(data.X, ElementsAre(1, 3, 3));
   EXPECT_THAT(data.Y, ElementsAre(30, 20, 10));
   EXPECT_THAT(data.N, ElementsAre(3, 2, 1));
@@ -62,7 +62,7 @@ TEST(Bootstrap, StandardErrorsOfALineAreTheTextbookOnesFarFromZero) {
   }
 }
 
-TEST(Bootstrap, VarianceThatRoundsBelowZeroGivesNoErrorButOverflowGivesAsterisks) {
+TEST(Bootstrap, NegativeVarianceGivesZeroWidthButOverflowGivesAsterisks) {
   const std::string table = bootstrap_of_line(170, 1e-9, 7);
   EXPECT_THAT(support::last_table_column(table, 2), testing::Each(170));
   EXPECT_THAT(bootstrap_of_line(0, 1e30, 3), testing::EndsWith(std::string(36, '*') + "\r\n"));

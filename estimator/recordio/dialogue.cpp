@@ -30,14 +30,15 @@ Unit open_results_file(RecordFormatter& formatter) {
   return formatter.OPEN(UnitNumber::Results, RFILE, OpenStatus::Replace);
 }
 
-void announce_cases(const Console& console, CasesRead read, std::string_view read_error_text,
-                    std::string_view count_text) {
+void confirm_cases_or_end(const Console& console, CasesRead read, std::string_view read_error_text,
+                          std::string_view count_text) {
   if (read.end == CasesRead::End::ReadError) {
     console.write("(/A,I4/)", read_error_text, read.NCASES + 1);
     throw FatalEnd{};
   }
   if (read.end == CasesRead::End::TooManyCases) {
-    console.write("(/A,I4/A/)", " Number of observations in file exceeds NMAX = ", read.NCASES,
+    const int NMAX = read.NCASES;  // The arrays are full.
+    console.write("(/A,I4/A/)", " Number of observations in file exceeds NMAX = ", NMAX,
                   " You must elevate NMAX in PARAMETER statement");
     throw FatalEnd{};
   }

@@ -3,7 +3,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,7 +15,7 @@ namespace recordio {
 /// A write that ends in a prompt.
 struct Question {
   std::string_view format;
-  std::initializer_list<Item> texts;
+  std::vector<Item> texts;
 };
 
 /// The console unit. It asks each question again until the answer can be read.
@@ -78,7 +77,7 @@ CasesRead read_cases(const Unit& data, int NMAX, std::vector<Values>&... columns
 
 /// Says how many cases were read, or else what went wrong and ends the run. This is the wording of
 /// Ostrane and Jitterel, which differ only in the two texts.
-void announce_cases(const Console& console, CasesRead read, std::string_view read_error_text,
-                    std::string_view count_text);
+void confirm_cases_or_end(const Console& console, CasesRead read, std::string_view read_error_text,
+                          std::string_view count_text);
 
 }  // namespace recordio

@@ -37,6 +37,7 @@ struct IoError {
   bool operator==(const IoError&) const = default;
 };
 
+// The codes are those that users see in the report. Two causes may share one.
 inline constexpr IoError kRefusedName{IoErrorClass::FileName, 1027};
 inline constexpr IoError kOtherSystemError{IoErrorClass::FileSystem, 1030};
 inline constexpr IoError kNoSuchFile{IoErrorClass::FileNotFound, 1032};
@@ -81,7 +82,8 @@ auto on_file(const std::string& file_name, Action action) {
   }
 }
 
-/// The bytes of the failure report, line ends included.
+/// The bytes of the failure report, line ends included. A failure that concerns no file is called
+/// an "Operation error in runtime", whatever its class.
 std::string ErrorReport(const IoFailure& failure);
 
 }  // namespace recordio

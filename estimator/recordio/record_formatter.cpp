@@ -8,27 +8,33 @@
 #include "estimator/recordio/free_form_writer.h"
 
 namespace recordio {
+namespace {
 
-template <class Statement, class... Format>
-void Unit::write_statement(std::initializer_list<Item> items, Format... format) const {
-  UnitTable::Entry& unit = table_->select(number_, OpenStatus::Replace);
-  on_file(unit.name, [&] {
-    Statement statement{format...};
-    for (const Item& item : items) statement.write(item);
-    unit.output->write(statement.end());
-  });
+using platform::Direction;
+
+template <class Writer>
+std::vector<Record> records_of(const std::vector<Item>& items, Writer writer) {
+  for (const Item& item : items) writer.write(item);
+  return writer.end();
 }
 
-void Unit::write_items(std::string_view format, std::initializer_list<Item> items) const {
-  write_statement<FormatEngine>(items, format);
+}  // namespace
+
+void Unit::write_statement(const std::function<std::vector<Record>()>& statement) const {
+  UnitTable::Entry& unit = table_->select(number_, Direction::Write);
+  on_file(unit.name, [&] { unit.output->write(statement()); });
 }
 
-void Unit::write_free_items(std::initializer_list<Item> items) const {
-  write_statement<FreeFormWriter>(items);
+void Unit::write_items(std::string_view format, const std::vector<Item>& items) const {
+  write_statement([&] { return records_of(items, FormatEngine(format)); });
+}
+
+void Unit::write_free_items(const std::vector<Item>& items) const {
+  write_statement([&] { return records_of(items, FreeFormWriter()); });
 }
 
 ReadOutcome Unit::read_statement(const std::function<void(RecordInput&)>& statement) const {
-  UnitTable::Entry& unit = table_->select(number_, OpenStatus::MustExist);
+  UnitTable::Entry& unit = table_->select(number_, Direction::Read);
   try {
     on_file(unit.name, [&] { statement(*unit.input); });
     return ReadOutcome::Read;
@@ -93,7 +99,7 @@ void RecordFormatter::report(const IoFailure& failure) {
     // The screen is what has failed, so the report goes to the error output.
   }
   try {
-    platform_.open(platform::Device::ErrorOutput, platform::Direction::Write)->write(text);
+    platform_.open(platform::Device::ErrorOutput, Direction::Write)->write(text);
   } catch (const platform::SystemFailure&) {
     // Only the exit status is left to tell.
   }

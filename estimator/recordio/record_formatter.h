@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "estimator/recordio/io_failure.h"
 #include "estimator/recordio/record.h"
@@ -27,7 +28,7 @@ class Unit {
   void write(std::string_view format, const Values&... values) const {
     write_items(format, {Item(values)...});
   }
-  void write_items(std::string_view format, std::initializer_list<Item> items) const;
+  void write_items(std::string_view format, const std::vector<Item>& items) const;
 
   template <class... Values>
   void write_free(const Values&... values) const {
@@ -46,11 +47,10 @@ class Unit {
   void CLOSE() const { table_->CLOSE(number_); }
 
  private:
-  void write_free_items(std::initializer_list<Item> items) const;
+  void write_free_items(const std::vector<Item>& items) const;
   ReadOutcome read_free_variables(std::initializer_list<Variable> variables) const;
 
-  template <class Statement, class... Format>
-  void write_statement(std::initializer_list<Item> items, Format... format) const;
+  void write_statement(const std::function<std::vector<Record>()>& statement) const;
   ReadOutcome read_statement(const std::function<void(RecordInput&)>& statement) const;
 
   UnitTable* table_;

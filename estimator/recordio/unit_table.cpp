@@ -39,13 +39,15 @@ void UnitTable::CLOSE(UnitNumber number) {
   if (unit.output) on_file(unit.name, [&] { unit.output->close(); });
 }
 
-UnitTable::Entry& UnitTable::select(UnitNumber number, OpenStatus status) {
+UnitTable::Entry& UnitTable::select(UnitNumber number, Direction direction) {
   if (number == UnitNumber::Console) return console_;
-  if (!open_units_.contains(number)) OPEN(number, "", status);
+  const bool reading = direction == Direction::Read;
+  if (!open_units_.contains(number)) {
+    OPEN(number, "", reading ? OpenStatus::MustExist : OpenStatus::Replace);
+  }
 
   Entry& unit = open_units_.at(number);
-  const bool allowed = status == OpenStatus::MustExist ? bool{unit.input} : bool{unit.output};
-  if (!allowed) throw IoFailure{kAccessDenied, unit.name};
+  if (reading ? !unit.input : !unit.output) throw IoFailure{kAccessDenied, unit.name};
   return unit;
 }
 
@@ -53,8 +55,8 @@ UnitTable::Entry UnitTable::bind(UnitNumber number, const std::string& name, Ope
   const platform::Location location = locate(name);
   const Device* const device = std::get_if<Device>(&location);
 
-  // A slip of the user's must not cost the data. Sorted data may replace them, since they are the
-  // same cases.
+  // A slip of the user's must not cost the data. The sorted-data files are exempt, so that
+  // one can be sorted or jittered again.
   if (number == UnitNumber::Results && is_data_file(location)) throw IoFailure{kFileInUse};
 
   Entry unit;

@@ -41,7 +41,7 @@ class UnitTable {
   void CLOSE(UnitNumber number);
 
   /// The unit for a statement. One that is not open is opened with a blank name.
-  Entry& select(UnitNumber number, OpenStatus status);
+  Entry& select(UnitNumber number, platform::Direction direction);
 
   RecordOutput& screen() const { return *console_.output; }
   const Keyboard& keyboard() const { return *keyboard_; }
