@@ -3,6 +3,8 @@
 
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 FUZZ_SECONDS ?= 300
+# ON makes every warning an error.
+STRICT ?= OFF
 
 MAKEFLAGS += --no-print-directory
 REQUIRE := sh tools/require_packages.sh
@@ -12,7 +14,8 @@ SANITIZED := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
 SANITIZED_FLAGS := -O1 -D_GLIBCXX_ASSERTIONS $(SANITIZERS)
 
 # $(call build,FOLDER,OPTIONS)
-build = cmake -S . -B $(1) --log-level=WARNING $(2) $(CMAKE_FLAGS) && cmake --build $(1) -j $(JOBS)
+build = cmake -S . -B $(1) --log-level=WARNING -DCMAKE_COMPILE_WARNING_AS_ERROR=$(STRICT) $(2) && \
+  cmake --build $(1) -j $(JOBS)
 
 .PHONY: programs run test sanitize lint bench fuzz clean
 
@@ -38,7 +41,8 @@ lint:
 	find $(FOLDERS) -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 	@cmake -S . -B build/lint --log-level=WARNING -DCMAKE_CXX_COMPILER=clang++ \
 	  -DBUILD_BENCHMARK=ON -DBUILD_FUZZERS=ON
-	find $(FOLDERS) -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/lint --quiet
+	find $(FOLDERS) -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/lint --quiet \
+	  --extra-arg=-fno-caret-diagnostics
 
 bench:
 	@$(REQUIRE) g++ cmake libbenchmark-dev
