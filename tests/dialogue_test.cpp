@@ -122,8 +122,34 @@ TEST(Quilvern, StopsOnDataThatItCannotFit) {
        {"1\n0\ndata\n2\n", "2 1 3\n\n1 1 3.0\n",
         read_error + "   2\n\nPossible problem: N in file not an integer (has a decimel)\n" + stop},
        {pairs, "1 1\n2 2\n3 3\n4", " Error -- fewer than 4 unique X-values\n" + stop},
-       {"1\n1\ndata\n1\n", "1 1\n2 2\n3 1\n4 2\n", out_of_range},
+       {"1\n1\ndata\n1\n", "1 0\n2 2\n3 0\n4 2\n", out_of_range},
        {"1\n2\ndata\n1\n", "1 1\n2 -1\n3 1\n4 -1\n", out_of_range}});
+}
+
+TEST(Quilvern, BootstrapMayLoseAsManySamplesOfAKindAsItKeeps) {
+  const std::string fit = "2\n2\ndata\n1\nfit\n0\n9\n";
+  for (const auto& [data, bootstrap, count] :
+       {std::tuple{"1 .01\n2 .02\n3 .04\n4 .02\n", "5\n2\nbands\n0\n9\n9\n",
+                   "degenerate =          2"},
+        {"1 .4\n2 .4\n3 .3\n4 .2\n5 .3\n6 .1\n", "4\n3\nbands\n-4\n0\n3\n30\n9\n",
+         "lower grid limit =    3"}}) {
+    ScriptedPlatform machine(fit + bootstrap);
+    machine["data"] = data;
+    EXPECT_EQ(recordio::run_program(estimator::ESTMAIN, machine), 0) << count;
+    EXPECT_THAT(machine["bands"], testing::HasSubstr(count));
+  }
+}
+
+TEST(Jitterel, ReadsTypedDataUpToTheEndOfFileKeyOrOfTheInput) {
+  ScriptedPlatform machine("con\n2 1\n1 0\n\x1a\n0\n");
+  EXPECT_EQ(recordio::run_program(jitter::JITMAIN, machine), 0);
+  EXPECT_EQ(machine["-DATA.JTL"],
+            "          1.00000000000000          .0000000\r\n"
+            "          2.00000000000000         1.0000000\r\n");
+
+  ScriptedPlatform cut_off("con\n2 1\n1 0\n");
+  EXPECT_EQ(recordio::run_program(jitter::JITMAIN, cut_off), 1);
+  EXPECT_THAT(cut_off.screen(), testing::HasSubstr("   2 observations read"));
 }
 
 TEST(Ostrane, EndsOnDataThatItCannotFit) {

@@ -69,7 +69,9 @@ TEST_F(Executables, ReportFilesThatCannotBeUsed) {
   expect_failure("1\nnone\n", report("File not found error in file none", "1032, Status  000A"));
   expect_failure("1\ndata/x\n",
                  report("File not found error in file data/x", "1033, Status  000A"));
-  expect_failure("1\nbuild\n", report("Protected file error in file build", "1035, Status  000B"));
+  for (const char* answers : {"1\nbuild\n", "1\ndata\nbuild\n"}) {
+    expect_failure(answers, report("Protected file error in file build", "1035, Status  000B"));
+  }
   expect_failure("1\nmy data\n", report("File name error in file my data", "1027, Status  0007"));
   expect_failure("1\n/dev/zero\n", "line # =    1\r\n\r\n");
 
@@ -96,17 +98,40 @@ TEST_F(Executables, EndWhenTheirInputOrOutputIsGone) {
 
   EXPECT_EQ(shell("build/bin/jitterel >&-", "data\n1\n"), 1);
   EXPECT_EQ(contents_of("errors"), report("File system error in file USER", "1030, Status  0004"));
+
+  // Neither a pipe without a reader nor a limit on the size of files may kill it with a signal.
+  EXPECT_EQ(shell("mkfifo pipe; exec 3<>pipe 4>pipe 3<&-; build/bin/jitterel >&4"), 1);
+  EXPECT_EQ(shell("ulimit -f 0; build/bin/jitterel >/dev/null", "data\n1\n"), 1);
+}
+
+TEST_F(Executables, WaitForInputThatWasLeftNonBlocking) {
+  FILE* const late_answer = ::popen("sleep 0.3; echo 3", "r");
+  const int input = ::fileno(late_answer);
+  ASSERT_EQ(::fcntl(input, F_SETFL, O_NONBLOCK), 0);
+  const int own_input = ::dup(STDIN_FILENO);
+  ::dup2(input, STDIN_FILENO);
+  EXPECT_EQ(std::system("build/bin/ostrane >screen"), 0);
+  ::dup2(own_input, STDIN_FILENO);
+  ::close(own_input);
+  ::pclose(late_answer);
+}
+
+TEST_F(Executables, JitterDifferentlyFromRunToRun) {
+  ASSERT_EQ(
+      shell("for run in a b; do build/bin/jitterel <answers; mv ./-DATA.JTL $run; sleep 0.05; done",
+            "examples/growth.txt\n0.1\n"),
+      0);
+  EXPECT_NE(contents_of("a"), contents_of("b"));
 }
 
 TEST_F(Executables, UseTheDevicesAndTheCommandLine) {
   fs::copy_file("data", "serial.spool");
-  std::ofstream("printer.spool") << "earlier";
   std::ofstream("out") << std::string(5000, 'x');
-  EXPECT_EQ(shell("build/bin/ostrane line ./out", "1\n\n\n1\nprn\n1\nERR\n3\n"), 0);
+  EXPECT_EQ(shell("build/bin/ostrane line ./out", "1\n\n\n1\nprn\n1\nLPT1\n1\nERR\n3\n"), 0);
 
   EXPECT_THAT(contents_of("out"), EndsWith(kOstraneLastRow));
   EXPECT_THAT(contents_of("errors"), StartsWith("\r\n           Mean"));
-  EXPECT_EQ(contents_of("printer.spool"), "earlier" + contents_of("errors"));
+  EXPECT_EQ(contents_of("printer.spool"), contents_of("errors") + contents_of("errors"));
 }
 
 TEST_F(Executables, AskAgainAtTheEndOfFileKeyButEndWithTheTerminal) {

@@ -18,7 +18,7 @@ Values fitted(Values Y, const Counts& N, Direction IOPT = Direction::OPT_NONDEC)
   return Y;
 }
 
-TEST(IsotonicFit, MeetsTheWorkedCases) {
+TEST(IsotonicFit, PoolsJustTheBlocksThatAreOutOfOrder) {
   EXPECT_EQ(fitted({}, {}), Values{});
   EXPECT_EQ(fitted({5}, {2}), Values{5});
   EXPECT_EQ(fitted({1, 3, 2}, {1, 1, 1}), (Values{1, 2.5, 2.5}));
@@ -32,9 +32,12 @@ TEST(IsotonicFit, MeetsTheWorkedCases) {
   EXPECT_EQ(fitted({1, 0, 0, -1}, {0, 1, 1, 1}), Values(4, -1.0F / 3));
 }
 
-TEST(IsotonicFit, SumsTheRightBlockFirstInSinglePrecision) {
-  // From the right, -1 - 1 + 2^25 is exact; from the left, each -1 would be rounded away.
-  EXPECT_EQ(fitted({0x1p25, -1, -1}, {1, 1, 1}), Values(3, (0x1p25F - 2) / 3));
+TEST(IsotonicFit, KeepsTheOrderAndTheRoundingOfItsSums) {
+  // The last bit of each shows one thing: the turns of the merges, the direction of the sum over
+  // the left block, and a sum held in single precision.
+  EXPECT_EQ(fitted({.7F, .8F, .1F, .4F, .4F}, {2, 3, 1, 3, 5}), Values(5, 0x1.03a83cp-1F));
+  EXPECT_EQ(fitted({.9F, .8F, .2F}, {3, 5, 4}), Values(3, 0x1.3ffffep-1F));
+  EXPECT_EQ(fitted({1, .5F, .2F, .3F}, {3, 5, 2, 4}), Values(4, 0x1.03a83cp-1F));
 }
 
 TEST(IsotonicFit, CopesWithZeroCountsLargeCountsAndOverflow) {

@@ -16,7 +16,7 @@ Cases numbered(const std::vector<double>& X) {
   return data;
 }
 
-TEST(TieBreakingSort, MeetsTheWorkedCases) {
+TEST(TieBreakingSort, MovesTheLaterCaseOfATieIntoPlace) {
   struct Case {
     std::vector<double> X;
     float U;

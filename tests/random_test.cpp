@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 
@@ -57,6 +58,31 @@ TEST_F(DeviatesTest, BinomialCountsUniformsUntilTwentyAreExpected) {
   EXPECT_EQ(deviates.IBINOM(40, 0.5, ISEED, Init::Continue), 17);  // 20 - 0.96655·√10
   EXPECT_EQ(deviates.IBINOM(40, 0.5, ISEED, Init::Continue), 23);  // 20 + 1.03612·√10
   EXPECT_EQ(ISEED, 1549035330);
+
+  for (const auto& [NT, P] : {std::pair{39, 0.5F}, {190, 0.9F}, {190, 0.1F}}) {
+    std::int32_t after_counting = ISEED;
+    for (int trial = 0; trial < NT; ++trial) UNIRAN(after_counting);
+    deviates.IBINOM(NT, P, ISEED, Init::Continue);
+    EXPECT_EQ(ISEED, after_counting) << NT << " trials of " << P;
+  }
+}
+
+// The checksums come from a separate calculation. One rounding more or less changes them.
+TEST_F(DeviatesTest, LongStreamsKeepEveryRounding) {
+  const auto checksum = [&](const std::function<std::int64_t()>& draw) {
+    ISEED = 1;
+    std::uint32_t sum = 0;
+    for (int i = 0; i < 20'000; ++i) sum = sum * 31 + static_cast<std::uint32_t>(draw());
+    return sum;
+  };
+  constexpr Init INIT = Init::Continue;
+  EXPECT_EQ(checksum([&] {
+              return std::bit_cast<std::uint32_t>(deviates.GAUSS(0.1F, 1.7F, ISEED, INIT));
+            }),
+            398181651);
+  EXPECT_EQ(checksum([&] { return deviates.IBINOM(30000, 0.3F, ISEED, INIT); }), 4085712748);
+  EXPECT_EQ(checksum([&] { return deviates.IPOISS(7.3F, ISEED, INIT); }), 1765120752);
+  EXPECT_EQ(checksum([&] { return deviates.IPOISS(20000.5F, ISEED, INIT); }), 575588318);
 }
 
 TEST_F(DeviatesTest, PoissonChangesMethodAtTwelve) {

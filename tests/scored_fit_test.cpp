@@ -110,10 +110,17 @@ TEST(ScoredFit, CountsItsPassesAndScoresWhereverTheyEnd) {
 
   const Data flat{.Y = Vector(8, 0.5)};
   EXPECT_EQ(fitted(flat, 0.05, {Model::Binomial, 50, 0.005}).ITER, 1);
+
+  // The first pass moves this fit from the plain mean to a constant, which is not yet convergence.
+  const Data level{{0, 1, 2, 3}, {0.25, 1.75, 1.75, 0.25}, {3, 1, 1, 3}};
+  const Fit first_pass = fitted(level, kInfinity, {Model::Poisson, 1, 0.005});
+  ASSERT_THAT(first_pass.ETA, Each(first_pass.ETA[0]));
+  EXPECT_GT(fitted(level, kInfinity, {Model::Poisson, 9, 0.005}).ITER, 1);
 }
 
 TEST(ScoredFit, FailureAtTheStartTouchesNothingButTheFlag) {
-  for (const double Y : {1e-7, 1e7, -1.0}) {
+  EXPECT_FALSE(fitted({.Y = Vector(8, std::exp(14.99))}, 1, {Model::Poisson, 9, 0.005}).IERR);
+  for (const double Y : {std::exp(-15.01), std::exp(15.01), -1.0}) {
     const Fit fit = fitted({.Y = Vector(8, Y)}, 1, {Model::Poisson, 9, 0.005});
     EXPECT_TRUE(fit.IERR);
     EXPECT_THAT((Vector{fit.YHAT[0], fit.ETA[0], fit.EFFP, fit.GCV, fit.OCV, 1.0 * fit.ITER}),

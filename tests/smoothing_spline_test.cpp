@@ -126,6 +126,19 @@ TEST(SmoothingSpline, MeetsExactFractions) {
               is_fractions({277, 141, 141, 277}, 357));
 }
 
+// The bits come from a separate, loop-by-loop transcription of the banded method. The stable route,
+// or another order of operations, gives others.
+TEST(SmoothingSpline, GivesTheBitsOfTheBandedSolveWhereThatIsSound) {
+  const Solution solution = solve({{0, .7, 1.1, 2.5, 3, 4.2, 4.9, 6, 6.3, 7.7, 8.1, 9.9},
+                                   {.1, .25, .6, .5, .9, .7, .4, .3, -.2, .35, .8, 1.3},
+                                   {.3, 1.1, .7, 1.3, .9, .6, 1.7, .8, 1.2, .45, 1.9, .65}},
+                                  3.7);
+  EXPECT_EQ(solution.FIT[0], 0x1.65e94dcb7519ep-3);
+  EXPECT_EQ(solution.FIT[6], 0x1.e211bdd7eb75cp-2);
+  EXPECT_EQ(solution.HDIAG[6], 0x1.1fe26ea493db0p-5);
+  EXPECT_EQ(solution.EFFP, 0x1.68bc3cea32204p+1);
+}
+
 TEST(SmoothingSpline, SolvesTheBandedSystemOfThreePoints) {
   const Problem problem{{0, 1, 2}, {0, 3, 0}, {1, 1, 1}};
   const auto BAND = std::make_unique<Band>();
@@ -181,6 +194,11 @@ TEST(SmoothingSpline, MeetsSixtyDigitArithmeticOnClusteredX) {
     problem.X.push_back(std::floor(i / 10.0) / 10 + i % 10 * 1e-7);
     problem.Y.push_back(std::sin(problem.X.back()) + (7 * i % 11 - 5) / 10.0);
   }
+  const auto BAND = std::make_unique<Band>();
+  const auto COEF = std::make_unique<Coefficients>();
+  QBAND({problem.X, problem.Y, problem.DY}, *BAND, COEF->QTY);
+  EXPECT_FALSE(BNDSLV(1.0 / 1001, 1000, *BAND, *COEF));
+
   const Solution solution = solve(problem, 1);
   EXPECT_NEAR(solution.EFFP, 2.989457903, 1e-9);
   EXPECT_NEAR(solution.FIT.front(), 0.687526603, 1e-9);

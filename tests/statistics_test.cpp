@@ -14,6 +14,9 @@ TEST(MeanAndVariance, WeighByCountAndDivideByTheTotalLessOne) {
 TEST(MeanAndVariance, KeepTheRoundingOfSinglePrecisionSums) {
   // 4097² = 16785409 is stored as 16785408, so the variance is not the exact 8392704.5.
   EXPECT_EQ(MEANVR(std::vector{0.0, 4097.0}, std::vector{1, 1}).XVAR, 8392704);
+  // The exact variance is 0.32. The last digits show the rounding of both sums and of S1².
+  EXPECT_EQ(MEANVR(std::vector{10.1, 11.3, 9.7, 10.9}, std::vector{3, 1, 7, 2}).XVAR,
+            0x1.47ab14p-2F);
 }
 
 TEST(MeanAndVariance, SurviveCancellationAndOverflow) {

@@ -54,7 +54,7 @@ TEST(Console, LetsTheAnswerEndItsLine) {
 }
 
 TEST(Console, AsksAgainUntilTheAnswerCanBeRead) {
-  const std::string longest = "7" + std::string(131, ' ');
+  const std::string longest = '7' + std::string(131, ' ');
   ScriptedPlatform machine("word\n\x1a 5\n" + longest + " \r\n\n" + longest + "\r\n,\n");
   EXPECT_EQ(run(machine,
                 [](RecordFormatter& formatter) {
@@ -63,6 +63,12 @@ TEST(Console, AsksAgainUntilTheAnswerCanBeRead) {
                 }),
             0);
   EXPECT_EQ(machine.screen(), "????:");
+}
+
+TEST(Console, TakesFiftyCharactersOfAName) {
+  ScriptedPlatform machine(std::string(133, 'a') + '\n' + std::string(60, 'b') + '\n');
+  RecordFormatter formatter(machine);
+  EXPECT_EQ(Console(formatter).ask_file_name(kQuestion), std::string(50, 'b'));
 }
 
 TEST(UnitNames, SelectDevicesOrFilesOrAreRefused) {
@@ -98,6 +104,7 @@ TEST(UnitNames, ComeFromTheCommandLineAndThenFromTheUserWhenBlank) {
       {"a,,c", "b\n", missing + "UNIT 9? "},
       {"", "\n  a,b\n", missing + "UNIT 8? " + missing + "UNIT 8? "},
       {std::string(81, 'c'), "a b\n", "UNIT 8? "},
+      {"a", std::string(79, ' ') + "bc\n", "UNIT 9? "},
   };
   for (const auto& [arguments, typed, screen] : cases) {
     ScriptedPlatform machine(typed);
@@ -123,15 +130,14 @@ TEST(EndOfRun, ReportsAFailureAndThenClosesTheUnits) {
   ScriptedPlatform machine;
   EXPECT_EQ(run(machine,
                 [](RecordFormatter& formatter) {
-                  replace(formatter, "PRN").write("(A)", " kept");
+                  replace(formatter, "CON").write("(A)", " kept ");
                   Console(formatter).write("(A)", " wait");
                   formatter.OPEN(UnitNumber::Data, "DATA.TXT  ", OpenStatus::MustExist);
                 }),
             1);
   EXPECT_EQ(machine.screen(),
-            "wait\r\n? Error: File not found error in file DATA.TXT\r\n"
-            "  Error Code 1032, Status  000A\r\n");
-  EXPECT_EQ(machine[Device::Printer], "\r\nkept\r\n");
+            "\r\nkept wait\r\n? Error: File not found error in file DATA.TXT\r\n"
+            "  Error Code 1032, Status  000A\r\n\r\n");
 }
 
 TEST(EndOfRun, FailsIfOnlyTheFinalCloseFails) {
