@@ -7,7 +7,7 @@
 
 namespace core {
 
-/// The fewest and the most points of a fit.
+/// The limits on NPTS, the number of points of a fit.
 inline constexpr std::size_t kFewestPoints = 4;
 inline constexpr std::size_t NMAX = 2000;
 

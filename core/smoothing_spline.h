@@ -30,8 +30,8 @@ class SmoothingSpline {
                std::span<double> HDIAG);
 
  private:
-  Band BAND{};
-  Coefficients COEF{};
+  Band BAND{};          ///< matrices of the banded system
+  Coefficients COEF{};  ///< its vectors
   StateSpaceSmoother stable_route_;
 };
 
