@@ -14,7 +14,7 @@ namespace core {
 
 struct Influence {
   double TRACE;           ///< the sum of the diagonal
-  double rounding_error;  ///< estimate of the error in the leverages and, relative to Y, in the fit
+  double rounding_error;  ///< estimated, of the leverages and of FIT/DY relative to Y/DY
 };
 
 /// Fills `HDIAG`, the diagonal of the influence matrix, from `BAND` as BNDSLV left it. Needs from 4

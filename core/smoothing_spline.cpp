@@ -6,6 +6,20 @@
 #include "core/influence_diagonal.h"
 
 namespace core {
+namespace {
+
+/// The largest standard deviation over the smallest: exactly 1 if the weights are equal.
+double unevenness(std::span<const double> DY) {
+  double smallest = DY.front();
+  double largest = DY.front();
+  for (const double deviation : DY) {
+    smallest = std::min(smallest, deviation);
+    largest = std::max(largest, deviation);
+  }
+  return largest / smallest;
+}
+
+}  // namespace
 
 void require_fit_size(std::size_t NPTS, std::initializer_list<std::size_t> other_sizes) {
   if (NPTS < kFewestPoints || NPTS > NMAX) {
@@ -38,7 +52,7 @@ double SmoothingSpline::SMTHS(double LAMBDA, const WeightedPoints& points, std::
   if (BNDSLV(PWT, NPTS, BAND, COEF)) {
     for (std::size_t i = 0; i < NPTS; ++i) FIT[i] = Y[i] - C1 * square(DY[i]) * COEF.QU[i];
     const auto [TRACE, rounding_error] = HATDIA(BAND, DY, C1, HDIAG);
-    if (rounding_error <= kToleratedError) return TRACE;
+    if (rounding_error * unevenness(DY) <= kToleratedError) return TRACE;
   }
   return stable_route_.smooth(stiffness, points, FIT, HDIAG);
 }

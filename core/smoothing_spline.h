@@ -5,7 +5,9 @@
 // It comes from Reinsch's banded system (band_solver.h), which weighs the residuals by
 // PWT = 1/(n·LAMBDA + 1) and the roughness by 1 - PWT. That system loses all its digits when some X
 // lie close together, so its rounding error is estimated, and above 1e-6 the same spline is
-// computed by the stable route of state_space_smoother.h.
+// computed by the stable route of state_space_smoother.h. The estimate is relative to each point's
+// DY, so it is first multiplied by max(DY)/min(DY): an error that starts at a heavy point grows by
+// up to that much at a light one.
 #pragma once
 
 #include <span>

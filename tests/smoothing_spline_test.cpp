@@ -205,6 +205,12 @@ TEST(SmoothingSpline, MeetsSixtyDigitArithmeticOnClusteredX) {
   EXPECT_NEAR(solution.FIT.back(), 0.435709939, 1e-9);
 }
 
+TEST(SmoothingSpline, MeetsSixtyDigitArithmeticUnderUnevenWeights) {
+  const Problem problem{{0, 1, 1.00001, 1.00011, 1.01011}, {1, 3, 3, 2, 0}, {1, 1, .01, .01, .01}};
+  const Vector exact{101.59233768, 2.0029696648, 2.0019737040, 1.9920140965, 0.99605266871};
+  EXPECT_THAT(solve(problem, 1000).FIT, Pointwise(DoubleNear(1e-8), exact));
+}
+
 TEST(SmoothingSpline, RefusesTooFewOrTooManyPoints) {
   for (const int n : {0, 3, 2001}) {
     EXPECT_THROW(solve(uneven_problem(n), 1), std::invalid_argument) << n;
