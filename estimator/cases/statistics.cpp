@@ -45,8 +45,10 @@ Moments from_two_passes(std::span<const Real> VAL, std::span<const int> N) {
 
 template <class Real>
 Moments moments_of(std::span<const Real> VAL, std::span<const int> N) {
-  const std::optional<Moments> moments = from_single_precision_sums(VAL, N);
-  return moments ? *moments : from_two_passes(VAL, N);
+  const std::optional<Moments> summed = from_single_precision_sums(VAL, N);
+  const Moments precise = from_two_passes(VAL, N);
+  const double variance = precise.XVAR;
+  return summed && std::abs(summed->XVAR - variance) <= variance / 1000 ? *summed : precise;
 }
 
 }  // namespace

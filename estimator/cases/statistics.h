@@ -16,8 +16,9 @@ struct Moments {
 /// The mean and the unbiased variance of the values `VAL`, each counted `N` times. The counts must
 /// add up to at least 2.
 ///
-/// Both come from sums and sums of squares held in single precision. Where those overflow, or
-/// cancel by more than ten of their 24 bits, two passes in double precision take over.
+/// Both come from sums and sums of squares held in single precision. Two passes in double precision
+/// take over where those overflow, cancel by more than ten of their 24 bits, or give a variance
+/// that is off by more than a thousandth, as rounding that piles up over many cases can.
 Moments MEANVR(std::span<const double> VAL, std::span<const int> N);
 Moments MEANVR(std::span<const float> VAL, std::span<const int> N);
 
