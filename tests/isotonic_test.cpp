@@ -40,6 +40,28 @@ TEST(IsotonicFit, KeepsTheOrderAndTheRoundingOfItsSums) {
   EXPECT_EQ(fitted({1, .5F, .2F, .3F}, {3, 5, 2, 4}), Values(4, 0x1.03a83cp-1F));
 }
 
+/// The cases 1000.49, 1000.48 and so on.
+Values falling(int count) {
+  Values Y;
+  for (int i = 0; i < count; ++i) Y.push_back(static_cast<float>(100049 - i) / 100);
+  return Y;
+}
+
+TEST(IsotonicFit, TurnsToDoublePrecisionOnlyIfItDrifts) {
+  // By a separate calculation, single precision is off by 0.0004 standard deviations with 50 cases,
+  // one place above 1000.245, and by 0.0014 with 60.
+  EXPECT_EQ(fitted(falling(50), Counts(50, 1)), Values(50, 0x1.f41f5ep+9F));
+  EXPECT_EQ(fitted(falling(60), Counts(60, 1)), Values(60, 1000.195F));
+  EXPECT_EQ(fitted(falling(1000), Counts(1000, 1)), Values(1000, 995.495F));
+
+  // One block that drifts changes them all: on its own this one is a last place below 0.625.
+  Values Y = falling(1000);
+  Counts N(1000, 1);
+  Y.insert(Y.begin(), {.9F, .8F, .2F});
+  N.insert(N.begin(), {3, 5, 4});
+  EXPECT_EQ(fitted(Y, N).front(), 0.625);
+}
+
 TEST(IsotonicFit, CopesWithZeroCountsLargeCountsAndOverflow) {
   EXPECT_EQ(fitted({3, 1, 5}, {0, 0, 2}), (Values{2, 2, 5}));
   EXPECT_EQ(fitted({3, 2, 1}, Counts(3, 32767)), Values(3, 2));
