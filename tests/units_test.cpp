@@ -72,17 +72,13 @@ TEST(Console, TakesFiftyCharactersOfAName) {
 }
 
 TEST(UnitNames, SelectDevicesOrFilesOrAreRefused) {
-  const std::vector<std::pair<std::string, Location>> accepted{{"prn", Device::Printer},
-                                                               {"PRN:", Device::Printer},
-                                                               {"Lpt1.txt", Device::Printer},
-                                                               {"con", Device::Console},
-                                                               {"USER", Device::Console},
-                                                               {"err", Device::ErrorOutput},
-                                                               {"line.txt", Device::SerialLine},
-                                                               {"./line.txt", "./line.txt"},
-                                                               {"LPT", "LPT"},
-                                                               {"prn.a.b", "prn.a.b"},
-                                                               {"C:\\DATA\\PRN", "C:\\DATA\\PRN"}};
+  const std::vector<std::pair<std::string, Location>> accepted{
+      {"prn", Device::Printer},         {"PRN:", Device::Printer},
+      {"Lpt1.txt", Device::Printer},    {"con", Device::Console},
+      {"USER", Device::Console},        {"err", Device::ErrorOutput},
+      {"line.txt", Device::SerialLine}, {"./line.txt", "./line.txt"},
+      {"line.v2/out", "line.v2/out"},   {"LPT", "LPT"},
+      {"prn.a.b", "prn.a.b"},           {"C:\\DATA\\PRN", "C:\\DATA\\PRN"}};
   for (const auto& [name, location] : accepted) EXPECT_TRUE(locate(name) == location) << name;
 
   for (const char* name : {"", "MY DATA.TXT", " a", "a\tb", "a\"", "a*", "a+", "a,", "a;",

@@ -20,6 +20,8 @@ bool is_refused(char c) {
 }
 
 std::optional<Device> device_named(const std::string& name) {
+  if (name.find('/') != std::string::npos) return std::nullopt;
+
   std::string base = name.substr(0, name.ends_with(':') ? name.size() - 1 : name.rfind('.'));
   for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 

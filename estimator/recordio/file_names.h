@@ -15,7 +15,8 @@ namespace recordio {
 inline constexpr const char* kConsoleName = "USER";
 
 /// The device or file that a name stands for. A device is named in any letter case, alone or with a
-/// colon or an extension: "prn", "PRN:", "PRN.TXT". Throws IoFailure if the name is refused.
+/// colon or an extension: "prn", "PRN:", "PRN.TXT". A name that holds "/" is a path, even
+/// "prn.old/data". Throws IoFailure if the name is refused.
 platform::Location locate(const std::string& name);
 
 /// Supplies the names that were left blank: from the command line while it lasts, then by asking.
