@@ -14,6 +14,12 @@ namespace {
 constexpr float single(double value) { return static_cast<float>(value); }
 constexpr double wide(float value) { return value; }
 
+// C libraries round their single-precision functions differently, and one seed is to give one
+// stream everywhere. Square roots need no such care: they are always rounded correctly.
+float single_log(float x) { return single(std::log(wide(x))); }
+float single_exp(float x) { return single(std::exp(wide(x))); }
+float single_tan(float x) { return single(std::tan(wide(x))); }
+
 /// Two independent standard normal deviates.
 std::pair<float, float> polar_pair(std::int32_t& ISEED) {
   while (true) {
@@ -21,7 +27,7 @@ std::pair<float, float> polar_pair(std::int32_t& ISEED) {
     const float x2 = 2 * UNIRAN(ISEED) - 1;
     const float s = single(wide(x1) * x1 + wide(x2) * x2);
     if (s < 1 && s > 0) {
-      const float f = std::sqrt(-2 * std::log(s) / s);
+      const float f = std::sqrt(-2 * single_log(s) / s);
       return {f * x1, f * x2};
     }
   }
@@ -36,7 +42,7 @@ int successes_counted(int NT, float P, std::int32_t& ISEED) {
 }
 
 std::int64_t poisson_by_product(float AMEAN, std::int32_t& ISEED) {
-  const float limit = std::exp(-AMEAN);
+  const float limit = single_exp(-AMEAN);
   std::int64_t count = 0;
   float product = UNIRAN(ISEED);
   for (; product > limit; ++count) product *= UNIRAN(ISEED);
@@ -45,16 +51,16 @@ std::int64_t poisson_by_product(float AMEAN, std::int32_t& ISEED) {
 
 std::int64_t poisson_by_rejection(float AMEAN, std::int32_t& ISEED) {
   const float width = std::sqrt(2 * AMEAN);
-  const float log_mean = std::log(AMEAN);
+  const float log_mean = single_log(AMEAN);
   const float log_peak = single(wide(AMEAN) * log_mean - LOGGAM(AMEAN + 1));
   while (true) {
-    const float y = std::tan(std::numbers::pi_v<float> * UNIRAN(ISEED));
+    const float y = single_tan(std::numbers::pi_v<float> * UNIRAN(ISEED));
     const float candidate = single(wide(width) * y + AMEAN);
     if (candidate < 0) continue;
 
     const float k = std::trunc(candidate);
     const float log_height = single(wide(k) * log_mean - LOGGAM(k + 1) - log_peak);
-    const float height = std::exp(log_height);
+    const float height = single_exp(log_height);
     const float acceptance = single((wide(y) * y + 1) * height * 0.9F);
     if (UNIRAN(ISEED) <= acceptance) return static_cast<std::int64_t>(k);
   }
@@ -109,13 +115,13 @@ float LOGGAM(float z) {
 
   float x = z - 1;
   const float shifted = x + 5.5F;
-  const float leading = single((x + 0.5) * std::log(shifted) - shifted);
+  const float leading = single((x + 0.5) * single_log(shifted) - shifted);
   float series = 1;
   for (const float coefficient : kCoefficients) {
     x += 1;
     series = single(series + wide(coefficient) / x);
   }
-  return leading + std::log(kRootOfTwoPi * series);
+  return leading + single_log(kRootOfTwoPi * series);
 }
 
 }  // namespace variates

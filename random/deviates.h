@@ -1,8 +1,9 @@
 // Normal, binomial and Poisson deviates.
 //
-// Their variables and library functions are single precision. The arithmetic within a formula is
-// double, rounded once when the value is stored. Every rounding can change which uniforms are
-// accepted, and so the rest of the stream.
+// Their variables are single precision. The arithmetic within a formula is double, rounded once
+// when the value is stored, and each logarithm, exponential and tangent is likewise computed in
+// double precision and rounded once. Every rounding can change which uniforms are accepted, and so
+// the rest of the stream.
 #pragma once
 
 #include <cstdint>

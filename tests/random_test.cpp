@@ -79,7 +79,7 @@ TEST_F(DeviatesTest, LongStreamsKeepEveryRounding) {
   EXPECT_EQ(checksum([&] {
               return std::bit_cast<std::uint32_t>(deviates.GAUSS(0.1F, 1.7F, ISEED, INIT));
             }),
-            398181651);
+            906617208);
   EXPECT_EQ(checksum([&] { return deviates.IBINOM(30000, 0.3F, ISEED, INIT); }), 4085712748);
   EXPECT_EQ(checksum([&] { return deviates.IPOISS(7.3F, ISEED, INIT); }), 1765120752);
   EXPECT_EQ(checksum([&] { return deviates.IPOISS(20000.5F, ISEED, INIT); }), 575588318);
