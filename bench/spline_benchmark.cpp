@@ -39,9 +39,10 @@ void set_points_per_iteration(benchmark::State& state, std::int64_t points) {
 
 void chain(benchmark::State& state) {
   constexpr int kSteps = 2000;
-  double b = 1;
+  // Not DoNotOptimize(b): g++ 12 then drops the store of 1, and the loop is timed on garbage.
+  const volatile double hidden_one = 1;
+  const double b = hidden_one;
   double d = 4;
-  benchmark::DoNotOptimize(b);
   while (state.KeepRunning()) {
     for (int step = 0; step < kSteps; ++step) d = 4 - b / d * b;
     benchmark::DoNotOptimize(d);
