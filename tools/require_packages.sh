@@ -1,6 +1,6 @@
 #!/bin/sh
 # Makes sure of what the named Debian packages provide. On Debian it installs the missing ones;
-# elsewhere it names them and fails.
+# elsewhere, or without the right to install, it names them and fails.
 set -eu
 
 has_header() {
@@ -29,11 +29,20 @@ if ! command -v apt-get >/dev/null; then
   exit 1
 fi
 
-echo "Installing the missing Debian packages:$missing" >&2
-as_root=
-[ "$(id -u)" -eq 0 ] || as_root=sudo
+echo "These Debian packages are missing:$missing" >&2
 # The standard input may hold answers for the program that is about to run.
 exec </dev/null
+as_root=
+if [ "$(id -u)" -ne 0 ]; then
+  as_root=sudo
+  if ! command -v sudo >/dev/null || ! sudo true; then
+    echo "Installing them needs root or sudo. Ask an administrator to run:" >&2
+    echo "  apt-get update && apt-get install$missing" >&2
+    exit 1
+  fi
+fi
+
+echo "Installing them." >&2
 $as_root apt-get update
 # shellcheck disable=SC2086 # one word a package
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
