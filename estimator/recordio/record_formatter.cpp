@@ -69,7 +69,7 @@ int RecordFormatter::run(const std::function<void()>& program) {
   } catch (const FatalEnd& end) {
     exit_status_ = 1;
     if (!end.closing_line.empty()) {
-      on_screen([&] { units_.screen().write_plain(std::string(end.closing_line) + "\r\n"); });
+      on_screen([&] { units_.screen().write_plain(end.closing_line + "\r\n"); });
     }
   }
   for (const auto number : {UnitNumber::Data, UnitNumber::Results, UnitNumber::SortedData}) {

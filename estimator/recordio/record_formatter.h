@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +60,7 @@ class Unit {
 
 /// Thrown to end the run as a failure, once the program has said what is wrong.
 struct FatalEnd {
-  std::string_view closing_line = {};  ///< if any, shown on a line of its own
+  std::string closing_line = {};  ///< if any, shown on a line of its own
 };
 
 class RecordFormatter {
