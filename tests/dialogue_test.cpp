@@ -181,4 +181,18 @@ TEST(Jitterel, LeavesItsLastOutputAloneWhenItFails) {
         "?\n? Error: Operation error in file USER\n  Error Code 1298, Status  0003\n"}});
 }
 
+TEST(SortedData, AreNotCalledWrittenIfTheirFileFailsToClose) {
+  for (const auto& [program, answers, name] :
+       {std::tuple{&estimator::ESTMAIN, "1\n0\ndata\n1\n", "-DATA.SRT"},
+        {&jitter::JITMAIN, "data\n0\n", "-DATA.JTL"}}) {
+    ScriptedPlatform machine(answers);
+    machine["data"] = "2 1\n1 0\n";
+    machine.fail_to_close(name);
+    EXPECT_EQ(recordio::run_program(program, machine), 1);
+    EXPECT_THAT(machine.screen(),
+                testing::HasSubstr(std::string("Device full error in file ") + name));
+    EXPECT_THAT(machine.screen(), testing::Not(testing::HasSubstr("Sorted data written")));
+  }
+}
+
 }  // namespace

@@ -64,7 +64,7 @@ TEST(Bootstrap, StandardErrorsOfALineAreTheTextbookOnesFarFromZero) {
 
 TEST(Bootstrap, NegativeVarianceGivesZeroWidthButOverflowGivesAsterisks) {
   const std::string table = bootstrap_of_line(170, 1e-9, 7);
-  EXPECT_THAT(support::last_table_column(table, 2), testing::Each(170));
+  EXPECT_EQ(support::last_table_column(table, 2), std::vector(20, 170.0));
   EXPECT_THAT(bootstrap_of_line(0, 1e30, 3), testing::EndsWith(std::string(36, '*') + "\r\n"));
 }
 

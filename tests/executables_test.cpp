@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <regex>
 
+#include "platform/posix_platform.h"
 #include "tests/support/helpers.h"
 
 namespace {
@@ -74,6 +76,9 @@ TEST_F(Executables, ReportFilesThatCannotBeUsed) {
   }
   expect_failure("1\nmy data\n", report("File name error in file my data", "1027, Status  0007"));
   expect_failure("1\n/dev/zero\n", "line # =    1\r\n\r\n");
+  // The error output is open for writing only, so the system fails the read. That is no end of
+  // file.
+  expect_failure("1\nERR\n", "line # =    1\r\n\r\n");
 
   expect_failure("1\ndata\nfirst\n2\n/dev/full\n",
                  report("Device full error in file /dev/full", "1058, Status  0008"));
@@ -104,6 +109,26 @@ TEST_F(Executables, EndWhenTheirInputOrOutputIsGone) {
   EXPECT_EQ(shell("ulimit -f 0; build/bin/jitterel >/dev/null", "data\n1\n"), 1);
 }
 
+TEST_F(Executables, FailIfTheLastRecordIsWrittenOnlyInPart) {
+  // Of twelve records of 46 bytes, the last crosses the limit of one block of 512.
+  std::ofstream("twelve") << support::repeated("1 1\n", 12);
+  EXPECT_EQ(shell("ulimit -f 1; build/bin/jitterel", "twelve\n0\n"), 1);
+  EXPECT_EQ(fs::file_size("-DATA.JTL"), 512);
+}
+
+TEST(RealFile, ReportsAFailedClose) {
+  platform::PosixPlatform machine(0, nullptr);
+  // The programs that other tests start must not inherit the platform's ignoring of these.
+  for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_DFL);
+
+  // A file gets the lowest free descriptor. Closing that behind its back fails its own close.
+  const int descriptor = ::open("/dev/null", O_WRONLY);
+  ::close(descriptor);
+  const auto file = machine.open("/dev/null", platform::Direction::Write);
+  ASSERT_EQ(::close(descriptor), 0);
+  EXPECT_THROW(file->close(), platform::SystemFailure);
+}
+
 TEST_F(Executables, WaitForInputThatWasLeftNonBlocking) {
   FILE* const late_answer = ::popen("sleep 0.3; echo 3", "r");
   const int input = ::fileno(late_answer);
@@ -132,6 +157,11 @@ TEST_F(Executables, UseTheDevicesAndTheCommandLine) {
   EXPECT_THAT(contents_of("out"), EndsWith(kOstraneLastRow));
   EXPECT_THAT(contents_of("errors"), StartsWith("\r\n           Mean"));
   EXPECT_EQ(contents_of("printer.spool"), contents_of("errors") + contents_of("errors"));
+
+  // Neither the keyboard nor a file that is yet to be made is a stored file, let alone the same
+  // one.
+  EXPECT_EQ(shell("build/bin/ostrane", "1\ncon\n" + kOstraneData + "\x1a\nnew\n3\n"), 0);
+  EXPECT_EQ(contents_of("new"), contents_of("out"));
 }
 
 TEST_F(Executables, AskAgainAtTheEndOfFileKeyButEndWithTheTerminal) {

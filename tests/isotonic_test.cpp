@@ -38,6 +38,10 @@ TEST(IsotonicFit, KeepsTheOrderAndTheRoundingOfItsSums) {
   EXPECT_EQ(fitted({.7F, .8F, .1F, .4F, .4F}, {2, 3, 1, 3, 5}), Values(5, 0x1.03a83cp-1F));
   EXPECT_EQ(fitted({.9F, .8F, .2F}, {3, 5, 4}), Values(3, 0x1.3ffffep-1F));
   EXPECT_EQ(fitted({1, .5F, .2F, .3F}, {3, 5, 2, 4}), Values(4, 0x1.03a83cp-1F));
+
+  // Equal values are in order. Pooling these would change their last bit.
+  EXPECT_EQ(fitted({.9F, .9F, 5}, {1, 2, 1}), (Values{.9F, .9F, 5}));
+  EXPECT_EQ(fitted({5, .9F, .9F}, {1, 1, 2}, Direction::OPT_NONINC), (Values{5, .9F, .9F}));
 }
 
 /// The cases 1000.49, 1000.48 and so on.

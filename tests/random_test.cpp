@@ -83,6 +83,8 @@ TEST_F(DeviatesTest, LongStreamsKeepEveryRounding) {
   EXPECT_EQ(checksum([&] { return deviates.IBINOM(30000, 0.3F, ISEED, INIT); }), 4085712748);
   EXPECT_EQ(checksum([&] { return deviates.IPOISS(7.3F, ISEED, INIT); }), 1765120752);
   EXPECT_EQ(checksum([&] { return deviates.IPOISS(20000.5F, ISEED, INIT); }), 575588318);
+  // So low a mean meets candidates between -1 and 0, which must not be cut to a count of 0.
+  EXPECT_EQ(checksum([&] { return deviates.IPOISS(12.5F, ISEED, INIT); }), 1245378438);
 }
 
 TEST_F(DeviatesTest, PoissonChangesMethodAtTwelve) {

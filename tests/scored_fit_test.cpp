@@ -80,7 +80,9 @@ TEST(ScoredFit, ConvergedFitSatisfiesItsScoreEquations) {
 
       const double h = data.X[i + 1] - data.X[i];
       const double implied = (fit.ETA[i + 1] - fit.ETA[i]) / h - h * (second / 2 + third * h / 6);
-      EXPECT_NEAR(implied, i == 0 ? implied : slope, 1e-9);
+      if (i > 0) {  // The first interval only sets the slope.
+        EXPECT_NEAR(implied, slope, 1e-9);
+      }
       slope = implied + h * (second + third * h / 2);
       second += third * h;
     }
@@ -111,11 +113,14 @@ TEST(ScoredFit, CountsItsPassesAndScoresWhereverTheyEnd) {
   const Data flat{.Y = Vector(8, 0.5)};
   EXPECT_EQ(fitted(flat, 0.05, {Model::Binomial, 50, 0.005}).ITER, 1);
 
-  // The first pass moves this fit from the plain mean to a constant, which is not yet convergence.
-  const Data level{{0, 1, 2, 3}, {0.25, 1.75, 1.75, 0.25}, {3, 1, 1, 3}};
-  const Fit first_pass = fitted(level, kInfinity, {Model::Poisson, 1, 0.005});
-  ASSERT_THAT(first_pass.ETA, Each(first_pass.ETA[0]));
-  EXPECT_GT(fitted(level, kInfinity, {Model::Poisson, 9, 0.005}).ITER, 1);
+  // The first pass moves these fits from the plain mean to a constant, one down and one up, which
+  // is not yet convergence.
+  for (const Vector& Y : {Vector{0.25, 1.75, 1.75, 0.25}, Vector{1.75, 0.25, 0.25, 1.75}}) {
+    const Data level{{0, 1, 2, 3}, Y, {3, 1, 1, 3}};
+    const Fit first_pass = fitted(level, kInfinity, {Model::Poisson, 1, 0.005});
+    ASSERT_THAT(first_pass.ETA, Each(first_pass.ETA[0]));
+    EXPECT_GT(fitted(level, kInfinity, {Model::Poisson, 9, 0.005}).ITER, 1);
+  }
 }
 
 TEST(ScoredFit, FailureAtTheStartTouchesNothingButTheFlag) {

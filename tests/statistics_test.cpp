@@ -17,6 +17,9 @@ TEST(MeanAndVariance, KeepTheRoundingOfSinglePrecisionSums) {
   // The exact variance is 0.32. The last digits show the rounding of both sums and of S1².
   EXPECT_EQ(MEANVR(std::vector{10.1, 11.3, 9.7, 10.9}, std::vector{3, 1, 7, 2}).XVAR,
             0x1.47ab14p-2F);
+  // A single-precision square is rounded before it is weighted: S2 is 3 × 16785408, where the exact
+  // square would make it 4 more and the variance 4196352.
+  EXPECT_EQ(MEANVR(std::vector{4097.0F, 0.0F}, std::vector{3, 1}).XVAR, 4196350.5);
 }
 
 TEST(MeanAndVariance, SurviveCancellationAndOverflow) {

@@ -138,11 +138,7 @@ TEST(EndOfRun, ReportsAFailureAndThenClosesTheUnits) {
 
 TEST(EndOfRun, FailsIfOnlyTheFinalCloseFails) {
   ScriptedPlatform machine;
-  machine.before_output([](const Location& location, std::string_view bytes) {
-    if (location == Location("out") && bytes.empty()) {
-      throw platform::SystemFailure{platform::SystemFailure::Cause::DiskFull};
-    }
-  });
+  machine.fail_to_close("out");
   EXPECT_EQ(run(machine, [](RecordFormatter& formatter) { replace(formatter, "out"); }), 1);
   EXPECT_THAT(machine.screen(), testing::HasSubstr("? Error: Device full error in file out\r\n"));
 }

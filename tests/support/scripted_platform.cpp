@@ -1,7 +1,6 @@
 #include "tests/support/scripted_platform.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace support {
 namespace {
@@ -10,8 +9,8 @@ using platform::Location;
 
 class MemoryStream final : public platform::Stream {
  public:
-  MemoryStream(std::string& content, std::function<void(std::string_view)> before_output)
-      : content_(content), before_output_(std::move(before_output)) {}
+  MemoryStream(std::string& content, bool fails_to_close)
+      : content_(content), fails_to_close_(fails_to_close) {}
 
   // A few bytes at a time, as a pipe may give them, so that tokens and line ends get split.
   std::size_t read(std::span<char> buffer) override {
@@ -24,17 +23,15 @@ class MemoryStream final : public platform::Stream {
 
   bool can_resume() const override { return false; }
 
-  void write(std::string_view bytes) override {
-    if (bytes.empty()) return;
-    before_output_(bytes);
-    content_ += bytes;
-  }
+  void write(std::string_view bytes) override { content_ += bytes; }
 
-  void close() override { before_output_({}); }
+  void close() override {
+    if (fails_to_close_) throw platform::SystemFailure{platform::SystemFailure::Cause::DiskFull};
+  }
 
  private:
   std::string& content_;
-  std::function<void(std::string_view)> before_output_;
+  bool fails_to_close_;
   std::size_t position_ = 0;
 };
 
@@ -50,9 +47,8 @@ std::unique_ptr<platform::Stream> ScriptedPlatform::open(const Location& locatio
   }
   if (reading) read_.insert(location);
   const bool keyboard = reading && location == Location(platform::Device::Console);
-  return std::make_unique<MemoryStream>(
-      keyboard ? typed_ : contents_[location],
-      [this, location](std::string_view bytes) { hook_(location, bytes); });
+  return std::make_unique<MemoryStream>(keyboard ? typed_ : contents_[location],
+                                        failing_to_close_.contains(location));
 }
 
 std::optional<platform::FileIdentity> ScriptedPlatform::identify(const Location& location) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,16 +26,15 @@ class ScriptedPlatform final : public platform::Platform {
 
   void set_arguments(std::string arguments) { arguments_ = std::move(arguments); }
 
-  /// Called before each write and, with no bytes, before each close. It may throw to fail them.
-  using Hook = std::function<void(const platform::Location&, std::string_view bytes)>;
-  void before_output(Hook hook) { hook_ = std::move(hook); }
+  /// Once opened, this file takes every write and finds the disk full only when it is closed.
+  void fail_to_close(const platform::Location& location) { failing_to_close_.insert(location); }
 
  private:
   std::string typed_;
   std::string arguments_;
   std::map<platform::Location, std::string> contents_;
   std::set<platform::Location> read_;
-  Hook hook_ = [](const platform::Location&, std::string_view) {};
+  std::set<platform::Location> failing_to_close_;
 };
 
 }  // namespace support
