@@ -18,8 +18,8 @@ namespace isotonic {
 enum class Direction { OPT_NONDEC = 1, OPT_NONINC = 2 };
 
 /// Replaces the responses in `YISO`, which are finite and in the order of X, by their fit. No count
-/// `N` may be negative, and those of two or more cases must add up to at least 2. Cases that are
-/// merged only with others of count 0 take their plain mean.
+/// `N` may be negative, and unless there is at most one case, their total must be at least 2. Cases
+/// that are merged only with others of count 0 take their plain mean.
 void fit_isotonic(std::span<float> YISO, std::span<const int> N, Direction IOPT);
 
 }  // namespace isotonic

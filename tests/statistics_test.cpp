@@ -26,6 +26,8 @@ TEST(MeanAndVariance, SurviveCancellationAndOverflow) {
   const std::vector N{1, 1, 1, 1, 1};
   EXPECT_FLOAT_EQ(MEANVR(std::vector{10000.1, 10000.2, 10000.3, 10000.4, 10000.5}, N).XVAR, 0.025F);
   EXPECT_EQ(MEANVR(std::vector{1987.0F, 1988.0F, 1989.0F, 1990.0F, 1991.0F}, N).XVAR, 2.5);
+  // The sums give 0.24992, which is within a thousandth, but more than ten bits have cancelled.
+  EXPECT_EQ(MEANVR(std::vector{40.1F, 40.6F, 41.1F}, std::vector{1, 1, 1}).XVAR, 0.25);
 
   const auto [XMEAN, XVAR] = MEANVR(std::vector(5, 3e38F), N);
   EXPECT_EQ(XMEAN, 3e38F);
